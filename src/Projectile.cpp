@@ -1,0 +1,5 @@
+#include "Projectile.h"
+
+Projectile::Projectile() : VisibleGameObject() {}
+
+Projectile::~Projectile() = default;

@@ -1,0 +1,6 @@
+#include "Vantorix.h"
+
+int main() {
+    Vantorix::Run();
+    return 0;
+}
