@@ -18,8 +18,8 @@ void SplashScreen::Show(sf::RenderWindow& renderWindow) {
     sf::Event event;
     while (true) {
         while (renderWindow.pollEvent(event)) {
-            if (event.type == sf::Event::KeyPressed || event.type == sf::Event::MouseButtonPressed ||
-                event.type == sf::Event::Closed) {
+            if (event.type == sf::Event::KeyPressed ||
+                event.type == sf::Event::MouseButtonPressed || event.type == sf::Event::Closed) {
                 return;
             }
         }

@@ -331,7 +331,8 @@ void Vantorix::BrainArmy() {
         if (row.destroyed[i]) {
             brain.setPosition(parkingSpot, parkingSpot);
         } else if (!(row.number == 3 && i == 4)) {
-            brain.setPosition(static_cast<float>(row.spotX + 60 * i), static_cast<float>(row.spotY));
+            brain.setPosition(static_cast<float>(row.spotX + 60 * i),
+                              static_cast<float>(row.spotY));
             if (row.number == 2 || row.number == 4) {
                 BrainMovement(row.brains);
             }
@@ -423,8 +424,8 @@ void Vantorix::BrainFire(Brain* brain_, float* elapsedTimeSinceCreatedBrainProje
         _brain_projectile.draw(_mainWindow);
         _brain_projectile.setBoundry(eb, fb, gb, hb, _player1.torpedo);
         if (!_player1.shield) {
-            _vantor.life = _player1.collisionCheck(eb, fb, gb, hb, false, _vantor.life,
-                                                   _score.GameScore);
+            _vantor.life =
+                _player1.collisionCheck(eb, fb, gb, hb, false, _vantor.life, _score.GameScore);
             if (!_vantor.life) {
                 showExplosion();
                 _score.GameOver();
