@@ -34,11 +34,13 @@ build_all() {
     cmake --build "$build_dir" --parallel "$(nproc)"
 }
 
-# Runs a command with an X display: the current one, or a private Xvfb.
+# Runs a command with an X display: the current one, or a private Xvfb. The
+# server must not reset when its last client leaves, or a test that connects at
+# that moment fails to open the display.
 with_display() {
     if [ -n "${DISPLAY:-}" ]; then
         "$@"
     else
-        xvfb-run -a -s "-screen 0 1024x1024x24" "$@"
+        xvfb-run -a -s "-screen 0 1024x1024x24 -noreset" "$@"
     fi
 }
