@@ -11,6 +11,7 @@ required_packages=(
     googletest libgtest-dev
     xvfb xauth xdotool imagemagick
     fonts-liberation2
+    clang libclang-rt-14-dev llvm
 )
 
 install_missing_packages() {
