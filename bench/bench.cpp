@@ -72,6 +72,28 @@ double percentile(std::vector<double> values, double fraction) {
 
 double median(const std::vector<double>& values) { return percentile(values, 0.5); }
 
+// Measurements of a run, kept in memory that is allocated and written before
+// the first frame, so that recording them does not grow the memory measured.
+class Series {
+  public:
+    explicit Series(std::size_t capacity) : _values(capacity, 0.0) {}
+    void add(double value) {
+        if (_size < _values.size()) {
+            _values[_size++] = value;
+        }
+    }
+    std::size_t size() const { return _size; }
+    std::vector<double> all() const { return slice(0, _size); }
+    std::vector<double> slice(std::size_t from, std::size_t to) const {
+        return std::vector<double>(_values.begin() + static_cast<std::ptrdiff_t>(from),
+                                   _values.begin() + static_cast<std::ptrdiff_t>(to));
+    }
+
+  private:
+    std::vector<double> _values;
+    std::size_t _size = 0;
+};
+
 // Resident and peak memory of this process, in KiB.
 struct Memory {
     long rss = 0;
@@ -171,7 +193,9 @@ sf::Text makeText(const std::string& string, const sf::Font& font, unsigned int 
 // The pieces of a frame's mandated work, each timed alone.
 class MandatedWork {
   public:
-    MandatedWork() {
+    explicit MandatedWork(std::size_t samples)
+        : _pictureTimes(pictureKinds, Series(samples)), _fontTimes(samples), _rewriteTimes(samples),
+          _drawTimes(samples) {
         // Pictures and a font loaded once, for a frame drawn without loading.
         _ship.loadFromFile("SpaceShip3.png");
         _shot.loadFromFile("Projectile3.png");
@@ -192,7 +216,7 @@ class MandatedWork {
             } else {
                 _reloaded[i].loadFromFile(framePictures[i].file, sf::IntRect());
             }
-            _pictureTimes[i].push_back(msSince(start));
+            _pictureTimes[static_cast<std::size_t>(i)].add(msSince(start));
         }
 
         const FrameTexts texts = currentTexts();
@@ -208,22 +232,24 @@ class MandatedWork {
             powerFont.loadFromFile("Arial.ttf");
             makeText("", powerFont, 80, sf::Color::Green, 300, 400).getLocalBounds();
         }
-        _fontTimes.push_back(msSince(start));
+        _fontTimes.add(msSince(start));
 
         Score score;
         start = Clock::now();
         score.SaveScore(Vantorix::_score.GameScore);
-        _rewriteTimes.push_back(msSince(start));
+        _rewriteTimes.add(msSince(start));
 
         start = Clock::now();
         drawFrame(texts);
-        _drawTimes.push_back(msSince(start));
+        _drawTimes.add(msSince(start));
     }
 
-    double pictureMedian(int kind) const { return median(_pictureTimes[kind]); }
-    double fontMedian() const { return median(_fontTimes); }
-    double rewriteMedian() const { return median(_rewriteTimes); }
-    double drawMedian() const { return median(_drawTimes); }
+    double pictureMedian(int kind) const {
+        return median(_pictureTimes[static_cast<std::size_t>(kind)].all());
+    }
+    double fontMedian() const { return median(_fontTimes.all()); }
+    double rewriteMedian() const { return median(_rewriteTimes.all()); }
+    double drawMedian() const { return median(_drawTimes.all()); }
 
     double pictureTotal() const {
         double total = 0;
@@ -281,10 +307,10 @@ class MandatedWork {
     sf::Texture _once[pictureKinds];
     sf::Texture _reloaded[pictureKinds];
     sf::Font _font;
-    std::vector<double> _pictureTimes[pictureKinds];
-    std::vector<double> _fontTimes;
-    std::vector<double> _rewriteTimes;
-    std::vector<double> _drawTimes;
+    std::vector<Series> _pictureTimes;
+    Series _fontTimes;
+    Series _rewriteTimes;
+    Series _drawTimes;
 };
 
 // The player's input: fire whenever the gate allows; sway the ship one step
@@ -359,11 +385,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     Script script;
-    MandatedWork mandated;
-
-    std::vector<double> frameTimes;
-    frameTimes.reserve(static_cast<std::size_t>(options.frames));
-    std::vector<long> rssByThousand;
+    const auto frames = static_cast<std::size_t>(options.frames);
+    MandatedWork mandated(frames / samplePeriod);
+    Series frameTimes(frames);
+    std::vector<long> rssByThousand(frames / windowSize, 0);
     Memory atWindow;
     bool leftPlay = false;
     const auto runStart = Clock::now();
@@ -373,7 +398,7 @@ int main(int argc, char** argv) {
         const auto start = Clock::now();
         Vantorix::GameLoop();
         Vantorix::_mainWindow.display();
-        frameTimes.push_back(msSince(start));
+        frameTimes.add(msSince(start));
 
         if (Vantorix::getState() != "Playing") {
             leftPlay = true;
@@ -384,7 +409,7 @@ int main(int argc, char** argv) {
             mandated.sample();
         }
         if (pass % windowSize == 0) {
-            rssByThousand.push_back(readMemory().rss);
+            rssByThousand[static_cast<std::size_t>(pass / windowSize - 1)] = readMemory().rss;
         }
         if (pass == windowSize) {
             atWindow = readMemory();
@@ -400,11 +425,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const std::vector<double> first(frameTimes.begin(), frameTimes.begin() + windowSize);
-    const std::vector<double> last(frameTimes.end() - windowSize, frameTimes.end());
+    const std::vector<double> first = frameTimes.slice(0, windowSize);
+    const std::vector<double> last = frameTimes.slice(frames - windowSize, frames);
     const double firstMedian = median(first);
     const double lastMedian = median(last);
-    const double frameMedian = median(frameTimes);
+    const double frameMedian = median(frameTimes.all());
     const double ownShare = frameMedian - mandated.total();
     const long growth = atEnd.rss - atWindow.rss;
 
@@ -439,7 +464,14 @@ int main(int argc, char** argv) {
     std::printf("  %-44s %10ld\n", "VmRSS at frame 1000 (KiB)", atWindow.rss);
     std::printf("  %-44s %10ld\n", "VmRSS at the last frame (KiB)", atEnd.rss);
     std::printf("  %-44s %10ld\n", "growth, frame 1000 to the last (KiB)", growth);
-    std::printf("  VmRSS every 1000 frames (KiB):");
+    std::printf("  median frame time of each 1000 frames (ms):");
+    for (std::size_t i = 0; i < frames / windowSize; ++i) {
+        if (i % 10 == 0) {
+            std::printf("\n   ");
+        }
+        std::printf(" %.2f", median(frameTimes.slice(i * windowSize, (i + 1) * windowSize)));
+    }
+    std::printf("\n  VmRSS every 1000 frames (KiB):");
     for (std::size_t i = 0; i < rssByThousand.size(); ++i) {
         if (i % 10 == 0) {
             std::printf("\n   ");
@@ -448,9 +480,10 @@ int main(int argc, char** argv) {
     }
     std::printf("\n\n");
 
-    std::printf("  goal: last 1000 median within 10%% of first 1000: %+.1f%% %s\n",
-                100 * (lastMedian - firstMedian) / firstMedian,
-                lastMedian <= 1.1 * firstMedian ? "met" : "MISSED");
+    // The goal is that play does not slow down; a faster end is reported as such.
+    const double change = 100 * (lastMedian - firstMedian) / firstMedian;
+    std::printf("  goal: last 1000 median within 10%% of first 1000: %+.1f%% %s\n", change,
+                change > 10 ? "MISSED" : (change < -10 ? "met (faster at the end)" : "met"));
     std::printf("  goal: game's own share under 5%% of a frame: %.1f%% %s\n",
                 100 * ownShare / frameMedian, ownShare < 0.05 * frameMedian ? "met" : "MISSED");
     std::printf("  goal: memory growth under 1 MiB over 100,000 frames: %ld KiB over %d frames\n",

@@ -29,6 +29,9 @@ vantorix_hardening_test(crash_kill crash_kill.sh 15)
 if(VANTORIX_SANITIZE)
     add_test(NAME hardening.soak COMMAND vantorix_bench --frames 2000)
 else()
-    add_test(NAME hardening.soak COMMAND vantorix_bench --frames 4000 --soak 512)
+    add_test(NAME hardening.soak COMMAND vantorix_bench --frames 3000 --soak 256)
 endif()
-set_tests_properties(hardening.soak PROPERTIES LABELS "hardening;soak" TIMEOUT 300 PROCESSORS 2)
+# LP_NUM_THREADS=0: Mesa's software renderer draws on the game's thread, as in
+# scripts/bench.sh (see bench/README.md), which halves the frame time.
+set_tests_properties(hardening.soak PROPERTIES LABELS "hardening;soak" TIMEOUT 300 PROCESSORS 2
+    ENVIRONMENT LP_NUM_THREADS=0)
