@@ -18,17 +18,22 @@ cmake -S "$repo_root" -B "$asan_dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_
 cmake --build "$asan_dir" --parallel "$(nproc)"
 (
     # A report fails the test that shows it. Leaks are reported at each exit;
-    # the suppressions file lists what is not ours, with the reasons. Mesa's
-    # software driver is preloaded so that it stays mapped to the end (see
-    # that file); the ASan runtime then no longer comes first, which is fine.
-    export ASAN_OPTIONS="detect_leaks=1:verify_asan_link_order=0"
+    # the suppressions file lists what is not ours, with the reasons.
+    export ASAN_OPTIONS="detect_leaks=1"
     export LSAN_OPTIONS="suppressions=$repo_root/tests/sanitizers/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    cd "$asan_dir"
+    # The end-to-end tests run the game, which keeps its one window to the end.
+    with_display ctest --output-on-failure --parallel "$(nproc)" -L e2e
+    # The other tests open and close windows of their own: Mesa's software
+    # driver is preloaded so that it stays mapped to the end (see the
+    # suppressions file); the ASan runtime then no longer comes first, which
+    # is fine. Preloading it costs every process of a test, hence two runs.
     for driver in /usr/lib/*/dri/swrast_dri.so; do
         [ -f "$driver" ] && export LD_PRELOAD="$driver"
     done
-    cd "$asan_dir"
-    with_display ctest --output-on-failure --parallel "$(nproc)"
+    export ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0"
+    with_display ctest --output-on-failure --parallel "$(nproc)" -LE e2e
 )
 
 echo "== Fuzzing the high-score file"

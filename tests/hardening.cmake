@@ -3,9 +3,13 @@
 # tests/hardening/, on the end-to-end harness), and a short soak of the game
 # in play.
 
+# LP_NUM_THREADS=0: Mesa's software renderer draws on the game's thread, which
+# halves the frame time and leaves the other processors to the tests beside
+# (see bench/README.md).
 function(vantorix_hardening_test name script)
     vantorix_e2e_test(hardening.${name} ../hardening/${script} ${ARGN})
     set_property(TEST e2e.hardening.${name} APPEND PROPERTY LABELS hardening)
+    set_property(TEST e2e.hardening.${name} APPEND PROPERTY ENVIRONMENT LP_NUM_THREADS=0)
 endfunction()
 
 # Each picture missing in turn, the font, every asset; then "HighScore.txt"
@@ -31,7 +35,5 @@ if(VANTORIX_SANITIZE)
 else()
     add_test(NAME hardening.soak COMMAND vantorix_bench --frames 3000 --soak 256)
 endif()
-# LP_NUM_THREADS=0: Mesa's software renderer draws on the game's thread, as in
-# scripts/bench.sh (see bench/README.md), which halves the frame time.
 set_tests_properties(hardening.soak PROPERTIES LABELS "hardening;soak" TIMEOUT 300 PROCESSORS 2
     ENVIRONMENT LP_NUM_THREADS=0)
