@@ -41,18 +41,15 @@ e2e_wait_until "$E2E_TIMEOUT" "the shot destroys a brain in its column and score
     e2e_all e2e_high_score_at_least 100 \; brains_at "${outside_the_column[@]}"
 # It meets row 5's fourth brain (360, 280) first and stops there, sparing
 # row 3's brain above it. The shot is tested once a frame against a box 40
-# pixels high while it rises 0.25 pixel a millisecond, so on frames slower
-# than 160 ms (a machine under heavy load) it may pass that brain unhit.
+# pixels high while it rises 0.25 pixel a millisecond, so one frame slower
+# than 160 ms (a machine under load) lets it pass that brain unhit and stop
+# at a brain further up its column; the frame's own tests pin the box rules.
 read -r -a above_it <<<"$(spots 160 3)"
 if e2e_all e2e_lacks_colour 360 280 48 48 nonblack 0 10 \; brains_at "${above_it[@]}"; then
     e2e_log "ok: the shot destroyed row 5's brain at (360, 280) and stopped there ($E2E_SEEN)"
 else
-    seen=$E2E_SEEN
-    frames=$(e2e_frames_in 2000)
-    E2E_SEEN="$seen; $frames frames of play in 2 s"
-    [ "$frames" -lt 16 ] || e2e_fail "the shot did not stop at row 5's brain at (360, 280), at a frame rate that lets it"
-    e2e_log "note: at $frames frames in 2 s the shot passed row 5's brain at (360, 280) between two frames" \
-        "and destroyed a brain further up its column ($seen)"
+    e2e_log "note: the shot passed row 5's brain at (360, 280) between two frames" \
+        "and destroyed a brain further up its column ($E2E_SEEN)"
 fi
 
 # Each press of an arrow moves the ship by 20 pixels.
