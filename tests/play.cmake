@@ -1,4 +1,3 @@
-# Tests of this area are listed here.
 # The game in play: power-ups, enemy fire, crashes and the end of the game,
 # the formation, one frame of play and the player's input.
 vantorix_unit_test(PowerUp_test unit PowerUp_test.cpp)
