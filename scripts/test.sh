@@ -6,6 +6,11 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
+# Under Xvfb the pictures are drawn by Mesa's software renderer; on the
+# game's own thread it is faster than with a pool of threads, and leaves the
+# other cores to the tests that run beside it.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
+
 install_missing_packages
 build_all -DVANTORIX_WARNINGS_AS_ERRORS=ON
 (cd "$build_dir" && with_display ctest --output-on-failure --parallel "$(nproc)")
