@@ -74,9 +74,6 @@ float time_1 = static_cast<float>(platform::clock()); // unused
 
 namespace {
 
-// Where destroyed and hidden objects are parked, outside the window.
-constexpr float parkingSpot = 900;
-
 bool isKeyPress(const sf::Event& event, sf::Keyboard::Key key) {
     return event.type == sf::Event::KeyPressed && event.key.code == key;
 }

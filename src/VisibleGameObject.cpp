@@ -5,11 +5,6 @@
 
 #include <cmath>
 
-namespace {
-// Where destroyed and hidden objects are parked, outside the window.
-constexpr float parkingSpot = 900;
-} // namespace
-
 VisibleGameObject::VisibleGameObject() = default;
 
 VisibleGameObject::~VisibleGameObject() = default;

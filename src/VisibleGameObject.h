@@ -6,6 +6,9 @@
 
 #include <string>
 
+// Where destroyed and hidden objects are parked, outside the window.
+inline constexpr float parkingSpot = 900;
+
 // The base of every sprite object: one picture, the sprite that draws it, and
 // the object's motion state. An object whose last load failed is not drawn,
 // not placed and never hit; its flight paths still move it.
