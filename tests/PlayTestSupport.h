@@ -9,6 +9,7 @@
 #include "PowerUp.h"
 #include "SpaceShip.h"
 #include "Vantorix.h"
+#include "WindowCapture.h"
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -69,18 +70,29 @@ inline unsigned int stateBeforeShoot(int draw) {
     return 0;
 }
 
+// A generator state from which, of the next `count` draws of a placed brain's
+// Shoot, only the draw at index `at` gives 100 (none when `at` is -1).
+inline unsigned int stateWithHundredOnlyAt(int at, int count) {
+    for (unsigned int state = 1; state < 10000000; ++state) {
+        platform::setRandState(state);
+        bool fits = true;
+        for (int i = 0; i < count && fits; ++i) {
+            fits = (platform::rand() % 100 + 1 == 100) == (i == at);
+        }
+        if (fits) {
+            return state;
+        }
+    }
+    return 0;
+}
+
 // The game's window, at the game's size.
 inline void openWindow() { Vantorix::_mainWindow.create(sf::VideoMode(800, 800, 32), "VANTORIX"); }
 
 inline void clearWindow() { Vantorix::_mainWindow.clear(sf::Color(0, 0, 0, 255)); }
 
 // What has been drawn into the window since its last clear (its back buffer).
-inline sf::Image grab() {
-    sf::Texture texture;
-    texture.create(800, 800);
-    texture.update(Vantorix::_mainWindow);
-    return texture.copyToImage();
-}
+inline sf::Image grab() { return capture(Vantorix::_mainWindow); }
 
 // A picture file drawn at a place, as a sprite with its whole picture or,
 // when a rectangle is given, through that rectangle.
@@ -114,20 +126,6 @@ inline sf::Image picturesAt(std::initializer_list<Placed> placed) {
     sf::Image image = grab();
     clearWindow();
     return image;
-}
-
-// The number of pixels in which two grabs of the window differ.
-inline int differingPixels(const sf::Image& first, const sf::Image& second) {
-    int count = 0;
-    const sf::Vector2u size = first.getSize();
-    for (unsigned int py = 0; py < size.y; ++py) {
-        for (unsigned int px = 0; px < size.x; ++px) {
-            if (first.getPixel(px, py) != second.getPixel(px, py)) {
-                ++count;
-            }
-        }
-    }
-    return count;
 }
 
 // The number of pixels of exactly this colour within the area.

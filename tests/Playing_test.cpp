@@ -1,7 +1,5 @@
 #include "PlayTestSupport.h"
 
-#include <SFML/Graphics/Font.hpp>
-#include <SFML/Graphics/Text.hpp>
 #include <SFML/System/Err.hpp>
 
 #include <gtest/gtest.h>
@@ -62,17 +60,7 @@ sf::Image maskOf(const sf::Image& image, sf::Color colour, sf::IntRect area) {
 
 // A power's name as the game writes it, alone on black.
 sf::Image nameAlone(const std::string& name) {
-    sf::Font font;
-    font.loadFromFile("Arial.ttf");
-    sf::Text text(name, font, 80);
-    text.setStyle(sf::Text::Bold);
-    text.setFillColor(nameGreen);
-    text.setPosition(300, 400);
-    clearWindow();
-    Vantorix::_mainWindow.draw(text);
-    sf::Image image = grab();
-    clearWindow();
-    return image;
+    return renderAlone(Vantorix::_mainWindow, {name, 80, nameGreen, {300, 400}}).image;
 }
 
 // A pass that polled no event draws the whole frame and acts on nothing,
@@ -191,13 +179,7 @@ TEST_P(ShotByPower, StartsMovesAndIsBoxedByPower) {
                                rect.height);
     const sf::Image image = grab();
     const sf::Image expected = picturesAt({{c.picture, at.x, at.y}});
-    int differing = 0;
-    for (int py = shotArea.top; py < shotArea.top + shotArea.height; ++py) {
-        for (int px = shotArea.left; px < shotArea.left + shotArea.width; ++px) {
-            differing += image.getPixel(px, py) != expected.getPixel(px, py);
-        }
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingPixels(image, expected, shotArea), 0);
     EXPECT_GT(litPixels(expected, shotArea), 0);
 }
 

@@ -20,6 +20,11 @@ bool red(sf::Color c) { return c.r > 128 && c.g < 64 && c.b < 64; }
 bool yellow(sf::Color c) { return c.r > 128 && c.g > 128 && c.b < 64; }
 bool green(sf::Color c) { return c.r < 64 && c.g > 128 && c.b < 64; }
 
+void storeBest(const char* best) {
+    std::ofstream out("HighScore.txt", std::ios::trunc);
+    out << best;
+}
+
 // The texts draw into the controller's window.
 class ScoreWindow : public ::testing::Test {
   protected:
@@ -32,11 +37,6 @@ class ScoreWindow : public ::testing::Test {
         sf::Image image = capture(Vantorix::_mainWindow);
         Vantorix::_mainWindow.display();
         return image;
-    }
-
-    void storeBest(const char* best) {
-        std::ofstream out("HighScore.txt", std::ios::trunc);
-        out << best;
     }
 
     Score score;
@@ -104,6 +104,47 @@ TEST_F(ScoreWindow, EndAndPowerTextsInTheirColourAndPlace) {
         const PixelCount count = countPixels(image, c.area, c.colour);
         EXPECT_GT(count.inside, 500);
         EXPECT_EQ(count.outside, 0);
+    }
+}
+
+// Each of the five texts matches, pixel for pixel around it, a render of the
+// text as it should be: its string (a label with its number on a second line,
+// in the number format), size, bold style, colour and place.
+struct LookCase {
+    const char* name;
+    std::function<void(Score&)> draw;
+    TextLook look;
+};
+
+// A score of 1,000,000 against a stored best of 1,234,500.
+void drawScores(Score& s) {
+    storeBest("1234500");
+    s.DisplayScore(1000000);
+}
+
+const LookCase lookCases[] = {
+    {"the score", drawScores, {"Score: \n1e+06", 20, sf::Color(255, 0, 255), {50, 50}}},
+    {"the best score",
+     drawScores,
+     {"High Score: \n1.2345e+06", 20, sf::Color(0, 255, 255), {650, 50}}},
+    {"Game Over",
+     [](Score& s) { s.GameOver(); },
+     {"Game Over", 80, sf::Color(255, 0, 0), {200, 300}}},
+    {"You Win!!!",
+     [](Score& s) { s.win(); },
+     {"You Win!!!", 80, sf::Color(255, 255, 0), {180, 300}}},
+    {"a power's name",
+     [](Score& s) { s.PowerUp("Wrap Around"); },
+     {"Wrap Around", 80, sf::Color(0, 255, 0), {300, 400}}},
+};
+
+TEST_F(ScoreWindow, EachTextAsWritten) {
+    for (const LookCase& c : lookCases) {
+        SCOPED_TRACE(c.name);
+        const sf::Image image = drawn([&] { c.draw(score); });
+        const RenderedText expected = renderAlone(Vantorix::_mainWindow, c.look);
+        EXPECT_GT(countPixels(expected.image, expected.area, notBlack).inside, 100);
+        EXPECT_EQ(differingPixels(image, expected.image, expected.area), 0);
     }
 }
 
