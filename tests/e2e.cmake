@@ -24,3 +24,11 @@ vantorix_e2e_test(in_play in_play.sh)
 foreach(case splash menu ship brain font)
     vantorix_e2e_test(missing_file.${case} missing_files.sh ${case})
 endforeach()
+
+# The README's command to start the game, run without a display. It builds
+# into build/ as a user's run does, so it runs alone, and only in that build.
+if(NOT VANTORIX_SANITIZE)
+    add_test(NAME e2e.run_without_display
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/scripts/run_without_display.sh ${CMAKE_SOURCE_DIR})
+    set_tests_properties(e2e.run_without_display PROPERTIES LABELS e2e TIMEOUT 180 RUN_SERIAL TRUE)
+endif()
