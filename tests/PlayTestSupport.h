@@ -110,7 +110,8 @@ inline sf::IntRect wholePicture(const char* picture) {
     return {0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
 }
 
-// The window as it looks with only these pictures drawn on black.
+// The window as it looks with only these pictures drawn on black. It draws in
+// the game's window and clears it: grab what the game drew before calling it.
 inline sf::Image picturesAt(std::initializer_list<Placed> placed) {
     clearWindow();
     for (const Placed& p : placed) {

@@ -79,7 +79,8 @@ struct TextLook {
 };
 
 // The window with only that text drawn on black, and the area around its
-// pixels, with a margin and within the window.
+// pixels, with a margin and within the window. It clears the window: capture
+// what the game drew before calling it.
 struct RenderedText {
     sf::Image image;
     sf::IntRect area;
